@@ -1,0 +1,183 @@
+// SPDX-License-Identifier: MIT
+#include "common/text_rules.h"
+
+#include "common/program_error.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace rowstaking {
+
+std::string FixedLocale::MonthName(int month) const
+{
+    static constexpr std::array<const char*, 12> names = {"January", "February", "March",     "April",
+                                                          "May",     "June",     "July",      "August",
+                                                          "September", "October", "November", "December"};
+    if (month < 1 || month > 12)
+        return {};
+    return names[static_cast<std::size_t>(month - 1)];
+}
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+static char FoldCase(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldCase(a[i]) != FoldCase(b[i]))
+            return false;
+    return true;
+}
+
+static bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::string_view LastCharacter(std::string_view text)
+{
+    if (text.empty())
+        return {};
+    std::size_t start = text.size() - 1;
+    // Step back over at most three continuation bytes of a UTF-8 sequence.
+    for (int n = 0; n < 3 && start > 0 && IsContinuationByte(text[start]); ++n)
+        --start;
+    return text.substr(start);
+}
+
+std::size_t CharacterCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (char c : text)
+        if (!IsContinuationByte(c))
+            ++count;
+    return count;
+}
+
+NumberReading ReadNumber(std::string_view text, const std::string& decimalSeparator, double& value)
+{
+    text = TrimBlanks(text);
+    std::string plain; // sign-less digits with "." as the separator, for from_chars
+    std::size_t pos = 0;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    bool digits = false;
+    bool separator = false;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if (c >= '0' && c <= '9') {
+            plain += c;
+            digits = true;
+            ++pos;
+        } else if (!separator && !decimalSeparator.empty() && text.substr(pos).starts_with(decimalSeparator)) {
+            plain += '.';
+            separator = true;
+            pos += decimalSeparator.size();
+        } else if (!separator && c == '.') {
+            plain += '.';
+            separator = true;
+            ++pos;
+        } else {
+            break;
+        }
+    }
+    if (!digits)
+        return NumberReading::TypeMismatch;
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        plain += 'e';
+        ++pos;
+        if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
+            plain += text[pos++];
+        bool exponentDigits = false;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            plain += text[pos++];
+            exponentDigits = true;
+        }
+        if (!exponentDigits)
+            return NumberReading::TypeMismatch;
+    }
+    if (pos != text.size())
+        return NumberReading::TypeMismatch;
+
+    double parsed = 0;
+    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars also reports underflow this way; a tiny value is simply zero.
+        const auto e = plain.find('e');
+        if (e != std::string::npos && plain[e + 1] == '-')
+            parsed = 0;
+        else
+            return NumberReading::Overflow;
+    } else if (ec != std::errc() || end != plain.data() + plain.size()) {
+        return NumberReading::TypeMismatch;
+    }
+    value = negative ? -parsed : parsed;
+    return NumberReading::Ok;
+}
+
+double ReadNumberOrThrow(std::string_view text, const std::string& decimalSeparator, const std::string& what)
+{
+    double value = 0;
+    switch (ReadNumber(text, decimalSeparator, value)) {
+    case NumberReading::Ok:
+        return value;
+    case NumberReading::Overflow:
+        throw ProgramError("Overflow in " + what + ": '" + std::string(text) + "'");
+    case NumberReading::TypeMismatch:
+        break;
+    }
+    throw ProgramError("Type mismatch in " + what + ": '" + std::string(text) + "'");
+}
+
+std::string GeneralDecimalText(double value, const std::string& decimalSeparator)
+{
+    if (value == 0 || std::isnan(value))
+        return "0";
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    if (ec != std::errc())
+        return "0";
+    std::string text(buffer, end);
+    if (text == "-0")
+        return "0";
+    const auto dot = text.find('.');
+    if (dot != std::string::npos)
+        text.replace(dot, 1, decimalSeparator);
+    return text;
+}
+
+std::string ReportDateText(const LocaleFacts& locale)
+{
+    const CalendarDate today = locale.Today();
+    return locale.MonthName(today.month) + " " + std::to_string(today.day) + " " + std::to_string(today.year);
+}
+
+std::string RightAligned12(std::string_view text)
+{
+    const std::size_t length = CharacterCount(text);
+    std::string field;
+    if (length < 12)
+        field.assign(12 - length, ' ');
+    field += text;
+    return field;
+}
+
+} // namespace rowstaking
