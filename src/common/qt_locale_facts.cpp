@@ -12,7 +12,6 @@ std::string QtLocaleFacts::DecimalSeparator() const
 
 std::string QtLocaleFacts::MonthName(int month) const
 {
-    // The stand-alone form is the one that reads right next to a day number in most languages.
     return m_locale.monthName(month, QLocale::LongFormat).toStdString();
 }
 
