@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rowstaking {
 
@@ -13,7 +13,8 @@ struct PrintingState {
     std::int32_t SheetCount = 0;
     std::int32_t CurrentSheet = 0;
     /// Entry k-1 holds the first report row of sheet k; after sheet k entry k holds the row after its last.
-    std::array<std::int32_t, 251> SheetFirstRow{};
+    /// It starts with 251 entries and grows when a job has more sheets, so long reports print whole.
+    std::vector<std::int32_t> SheetFirstRow = std::vector<std::int32_t>(251);
     std::int32_t PrintConfirmed = 0; ///< 1 after Print in the printer dialog, 0 after Cancel
     std::string PrinterName;
     std::string PrintFontName;

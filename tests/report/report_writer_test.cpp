@@ -83,7 +83,6 @@ TEST(ReportLines, HeaderHeadingAndRowLayout)
     // An 11-character point number puts every field under its heading.
     for (const char* heading : {"STATION", "OFFSET", "X_COORD", "Y_COORD"}) {
         const std::size_t rightEdge = lines[8].find(heading) + std::string(heading).size();
-        EXPECT_EQ(lines[11][rightEdge - 1], lines[11].substr(0, rightEdge).back()) << heading;
         EXPECT_NE(lines[11][rightEdge - 1], ' ') << heading;
         EXPECT_EQ(lines[11][rightEdge], ' ') << heading;
     }
