@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "main_window/desktop_services.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace rowstaking {
+
+/// The program's title, shown in the title bar of its message boxes.
+inline QString ProgramTitle()
+{
+    return QStringLiteral("ROW Staking Report");
+}
+
+/// An OK-only message box without an icon, modal over `parent`; `title` empty means the
+/// program's title. The text is shown exactly, as plain text.
+void ShowPlainMessage(QWidget* parent, const QString& text, const QString& title = {});
+
+/// The desktop services of the running program: message boxes, the main window's pointer, the
+/// file-open dialog, the station range dialog, the text viewer and the About box.
+class QtDesktopServices : public DesktopServices {
+public:
+    /// `window` is the main window: it owns the busy pointer and is the dialogs' parent.
+    explicit QtDesktopServices(QWidget* window = nullptr) : m_window(window) {}
+
+    void setWindow(QWidget* window) { m_window = window; }
+
+    void showMessage(const QString& text, const QString& title = {}) override;
+    void setBusy(bool busy) override;
+    QString chooseRawFile() override;
+    void askStationRange(const QString& fromText, const QString& toText, StationRange& range) override;
+    void choosePrinter(PrintingState& printing) override;
+    void openReport(const QString& path) override;
+    void showAbout() override;
+
+    /// The filter entry of the file-open dialog as the operator reads it.
+    static QString rawFileFilterDescription() { return QStringLiteral("Geopak raw data File(*.txt;*.csv)"); }
+
+private:
+    QPointer<QWidget> m_window;
+    QString m_fileName; ///< the file-open dialog's file name; it survives between uses
+};
+
+} // namespace rowstaking
