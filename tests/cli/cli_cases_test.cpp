@@ -107,11 +107,14 @@ TEST_P(CliCase, ProducesTheExpectedReport)
 
     const std::set<fs::path> expected = FilesUnder(caseDir / "expected");
     EXPECT_EQ(produced, expected) << "the run writes exactly the expected files, where expected";
-    for (const auto& file : expected)
-        if (produced.contains(file))
+    for (const auto& file : expected) {
+        if (produced.contains(file)) {
             EXPECT_EQ(ReadWholeFile(work.path() / file), ReadWholeFile(caseDir / "expected" / file)) << file;
-    if (status == 0 && expected.size() == 1)
+        }
+    }
+    if (status == 0 && expected.size() == 1) {
         EXPECT_EQ(out.str(), (work.path() / *expected.begin()).string() + "\n") << "stdout names the report";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CliCase, ::testing::ValuesIn(CaseNames()),
