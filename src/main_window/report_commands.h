@@ -33,6 +33,7 @@ bool PrepareReport(RunState& state, const SelectionChoice& choice, UserInterface
 enum class CommandResult {
     Completed, ///< the report was written (or printed) whole
     Stopped,   ///< the command ended early: a message was shown, or the import or dialog ended it
+    EndProgram, ///< a printer error was shown and the program is to end at once (GUI closes, CLI exits 1)
 };
 
 /// Create Report: the preparation, StoreReport, then the viewer on ReportFileName.
