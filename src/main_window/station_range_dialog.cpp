@@ -70,7 +70,8 @@ StationRangeDialog::StationRangeDialog(const QString& fromText, const QString& t
         txtfrmStation->setText(fromText);
         txttoStation->setText(toText);
     } catch (const std::exception& failure) {
-        showFailure(QStringLiteral(" Program Error : ") + QString::fromStdString(failure.what()) + QStringLiteral(" occured in form_load"));
+        showFailure(QStringLiteral(" Program Error : ") + QString::fromStdString(failure.what()) +
+                    QStringLiteral(" occured in form_load"));
     }
 }
 
