@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Ordering 32,767 selected points (the most one import keeps): the fast SortByStation, a
-// std::stable_sort of the same keys (suffix digit, StationValue), and the legacy steps.
+// Ordering 32,767 selected points (the most one import keeps): the fast SortByStation beside a
+// std::stable_sort of the same keys (suffix digit, StationValue), a std::stable_sort of the
+// records by those keys, and the legacy steps.
 #include "common/text_rules.h"
 #include "import/ordering_reference.h"
 #include "import/point_ordering.h"
@@ -42,7 +43,7 @@ std::vector<StakePoint> MakePoints(int layout)
             point.Alignment = "CL-MAIN";
             point.StationValue = 1000.0 + 25.0 * station;
             point.StationText = std::to_string(10 + station / 4) + "+" + std::to_string(station % 4 * 25) + ".00";
-            point.StationSuffix = layout == StationOrderTwoDigits ? (station % 7 < 3 ? "2" : "1") : "1";
+            point.StationSuffix = std::string(1, layout == StationOrderTwoDigits && station % 7 < 3 ? '2' : '1');
             point.Offset = n % 2 ? 30.0 + n : -30.0 - n;
             point.XCoord = 2000000.0 + station;
             point.YCoord = 500000.0 + station;
@@ -102,6 +103,23 @@ void StableSortKeys(benchmark::State& state)
     }
 }
 
+// The ordinary way to put the records themselves in order by the same keys.
+void StableSortRecords(benchmark::State& state)
+{
+    const auto input = MakePoints(static_cast<int>(state.range(0)));
+    state.SetLabel(LayoutName(static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto points = input;
+        state.ResumeTiming();
+        std::stable_sort(points.begin(), points.end(), [](const StakePoint& a, const StakePoint& b) {
+            const char da = LastCharacter(a.StationSuffix)[0], db = LastCharacter(b.StationSuffix)[0];
+            return da != db ? da < db : a.StationValue < b.StationValue;
+        });
+        benchmark::DoNotOptimize(points.data());
+    }
+}
+
 void Steps(benchmark::State& state)
 {
     const auto input = MakePoints(static_cast<int>(state.range(0)));
@@ -117,6 +135,7 @@ void Steps(benchmark::State& state)
 
 BENCHMARK(Fast)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
 BENCHMARK(StableSortKeys)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
+BENCHMARK(StableSortRecords)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
 BENCHMARK(Steps)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
 
 } // namespace

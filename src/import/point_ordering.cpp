@@ -27,8 +27,8 @@
 //   began, so a scan is a search for "the last position in (i, j] not after the pivot" or "the
 //   first position in [i, j) not before it". A short linear probe answers the usual case; a
 //   min/max tree over the ranks answers a long scan in O(log n). Raw files arrive in station
-//   order, where the steps scan the whole remaining range on every split; with the tree such a
-//   range costs O(n log n) instead of O(n^2).
+//   order or close to it, where the steps scan nearly the whole remaining range on every split;
+//   with the tree such a range costs O(n log n) instead of O(n^2).
 // - When the upward scan stops at a point level with the pivot, the steps copy that point to j,
 //   the downward scan stops on it at once, it is copied back onto itself and the upward scan goes
 //   on from the next position. Those copies change nothing that is read again (whatever stands at
@@ -36,7 +36,11 @@
 //   to the first point that is after the pivot. Without that, a run of level points would cost
 //   one pass over the range per point even with the tree.
 // - The tree follows every copy that changes the key at a position (copies of level points do
-//   not), and the records themselves are moved once, when the final order is known.
+//   not). Ranges of a few dozen points are scanned one point after the other and keep only the
+//   tree's leaves up to date: once split off, a range is only ever read by its own partitions.
+// - A range already in station order needs no scans at all: every partition then splits off the
+//   pivot's group of level points, whose order the steps turn from a, b, ..., z into b, ..., z, a.
+// - The records themselves are moved once, when the final order is known.
 // - The recursion becomes an explicit stack, left part before right part, so a failure is the
 //   same one the recursive steps would have met first, and 32,768 points in order cannot exhaust
 //   the thread's stack.
@@ -85,8 +89,7 @@ bool KeyBefore(const PointKey& x, const PointKey& pivot)
 
 // Moves the records of points[first..first+m-1] so that position p receives the record that was
 // at relative position at[p]. Each cycle of the permutation costs one extra move; `at` is used up.
-template <class Index>
-void ApplyOrder(std::vector<StakePoint>& points, std::int32_t first, Index* at, std::int32_t m)
+void ApplyOrder(std::vector<StakePoint>& points, std::int32_t first, std::int32_t* at, std::int32_t m)
 {
     for (std::int32_t start = 0; start < m; ++start) {
         if (at[start] == start)
@@ -95,11 +98,13 @@ void ApplyOrder(std::vector<StakePoint>& points, std::int32_t first, Index* at, 
         std::int32_t current = start;
         for (;;) {
             const std::int32_t source = at[current];
-            at[current] = static_cast<Index>(current);
+            at[current] = current;
             if (source == start) {
                 points[first + current] = std::move(carried);
                 break;
             }
+            // The cycle visits records far apart in a shuffled range: fetch the next one early.
+            __builtin_prefetch(&points[first + at[source]]);
             points[first + current] = std::move(points[first + source]);
             current = source;
         }
@@ -111,26 +116,37 @@ void ApplyOrder(std::vector<StakePoint>& points, std::int32_t first, Index* at, 
 // both kinds of scan. Inner nodes hold the minimum lo and the maximum hi below them.
 class RankScanner {
 public:
-    RankScanner(std::vector<int> ranks, std::int32_t m) : m_ranks(std::move(ranks))
+    RankScanner(const std::vector<int>& ranks, std::int32_t m)
     {
         while (m_leaves < m)
             m_leaves *= 2;
         m_nodes.assign(2 * static_cast<std::size_t>(m_leaves), Node{kNone, kNoneHigh});
         for (std::int32_t p = 0; p < m; ++p)
-            m_nodes[m_leaves + p] = LeafOf(p);
+            m_nodes[m_leaves + p] = ranks[p] >= 0 ? Node{ranks[p], ranks[p]} : Node{-1, kNone};
         for (std::int32_t v = m_leaves - 1; v >= 1; --v)
             m_nodes[v] = Join(m_nodes[2 * v], m_nodes[2 * v + 1]);
     }
 
-    bool HasDigit(std::int32_t point) const { return m_ranks[point] >= 0; }
+    bool HasDigitAt(std::int32_t position) const { return m_nodes[m_leaves + position].lo >= 0; }
 
-    void SetPivot(std::int32_t point) { m_pivotRank = m_ranks[point]; }
+    // The partitions of [first, last] begin; the pivot is the point at first.
+    void BeginRange(std::int32_t first, std::int32_t last)
+    {
+        m_pivot = m_nodes[m_leaves + first];
+        m_pivotRank = m_pivot.lo;
+        m_small = last - first < kSmallRange;
+    }
 
     // The position in (low, high] where the downward scan from high stops: the last one whose
     // point is not after the pivot (or has no digit); low when every point there is after it.
     std::int32_t ScanDown(std::int32_t low, std::int32_t high) const
     {
         std::int32_t p = high;
+        if (m_small) {
+            while (p > low && m_nodes[m_leaves + p].lo > m_pivotRank)
+                --p;
+            return p;
+        }
         for (int probe = 0; probe < kProbe && p > low; ++probe, --p)
             if (m_nodes[m_leaves + p].lo <= m_pivotRank)
                 return p;
@@ -145,6 +161,11 @@ public:
     std::int32_t ScanUp(std::int32_t low, std::int32_t high) const
     {
         std::int32_t p = low;
+        if (m_small) {
+            while (p < high && m_nodes[m_leaves + p].hi <= m_pivotRank)
+                ++p;
+            return p;
+        }
         for (int probe = 0; probe < kProbe && p < high; ++probe, ++p)
             if (m_nodes[m_leaves + p].hi > m_pivotRank)
                 return p;
@@ -154,21 +175,10 @@ public:
         return found < 0 ? high : found;
     }
 
-    // Position `position` now holds point `point`.
-    void Place(std::int32_t position, std::int32_t point)
-    {
-        std::size_t v = static_cast<std::size_t>(m_leaves + position);
-        const Node leaf = NodeOf(point);
-        if (m_nodes[v] == leaf)
-            return;
-        m_nodes[v] = leaf;
-        for (v /= 2; v >= 1; v /= 2) {
-            const Node joined = Join(m_nodes[2 * v], m_nodes[2 * v + 1]);
-            if (m_nodes[v] == joined)
-                break;
-            m_nodes[v] = joined;
-        }
-    }
+    // The point at `from` is copied over the one at `to`.
+    void Copy(std::int32_t to, std::int32_t from) { Set(to, m_nodes[m_leaves + from]); }
+    // The pivot is stored at `to`.
+    void PlacePivot(std::int32_t to) { Set(to, m_pivot); }
 
 private:
     struct Node {
@@ -179,15 +189,25 @@ private:
     static constexpr int kNone = std::numeric_limits<int>::max();
     static constexpr int kNoneHigh = std::numeric_limits<int>::min();
     static constexpr int kProbe = 8;
+    static constexpr std::int32_t kSmallRange = 64;
 
     static Node Join(const Node& a, const Node& b) { return {std::min(a.lo, b.lo), std::max(a.hi, b.hi)}; }
 
-    Node NodeOf(std::int32_t point) const
+    void Set(std::int32_t position, Node leaf)
     {
-        const int rank = m_ranks[point];
-        return rank >= 0 ? Node{rank, rank} : Node{-1, kNone};
+        std::size_t v = static_cast<std::size_t>(m_leaves + position);
+        if (m_nodes[v] == leaf)
+            return;
+        m_nodes[v] = leaf;
+        if (m_small)
+            return;
+        for (v /= 2; v >= 1; v /= 2) {
+            const Node joined = Join(m_nodes[2 * v], m_nodes[2 * v + 1]);
+            if (m_nodes[v] == joined)
+                break;
+            m_nodes[v] = joined;
+        }
     }
-    Node LeafOf(std::int32_t position) const { return NodeOf(position); }
 
     // Last position in [a, b] whose lo is at most the pivot's rank, or -1.
     std::int32_t LastAtMost(std::int32_t a, std::int32_t b) const
@@ -259,10 +279,11 @@ private:
         return v - m_leaves;
     }
 
-    std::vector<int> m_ranks; // by point (relative index), -1: no suffix digit
-    std::vector<Node> m_nodes;
+    std::vector<Node> m_nodes; // the leaves, one per position, from m_leaves on
     std::int32_t m_leaves = 1;
+    Node m_pivot{};
     int m_pivotRank = 0;
+    bool m_small = false;
 };
 
 // Scans by direct comparison of the keys, one point after the other. Ranks need a total order
@@ -272,13 +293,13 @@ class KeyScanner {
 public:
     KeyScanner(std::vector<PointKey> keys, const std::vector<std::int32_t>& at) : m_keys(std::move(keys)), m_at(at) {}
 
-    bool HasDigit(std::int32_t point) const { return m_keys[point].digit >= 0; }
-    void SetPivot(std::int32_t point) { m_pivot = m_keys[point]; }
+    bool HasDigitAt(std::int32_t position) const { return m_keys[m_at[position]].digit >= 0; }
+    void BeginRange(std::int32_t first, std::int32_t) { m_pivot = m_keys[m_at[first]]; }
 
     std::int32_t ScanDown(std::int32_t low, std::int32_t high) const
     {
         std::int32_t p = high;
-        while (p > low && HasDigit(m_at[p]) && KeyAfter(m_keys[m_at[p]], m_pivot))
+        while (p > low && HasDigitAt(p) && KeyAfter(m_keys[m_at[p]], m_pivot))
             --p;
         return p;
     }
@@ -286,12 +307,13 @@ public:
     std::int32_t ScanUp(std::int32_t low, std::int32_t high) const
     {
         std::int32_t p = low;
-        while (p < high && HasDigit(m_at[p]) && !KeyAfter(m_keys[m_at[p]], m_pivot))
+        while (p < high && HasDigitAt(p) && !KeyAfter(m_keys[m_at[p]], m_pivot))
             ++p;
         return p;
     }
 
-    void Place(std::int32_t, std::int32_t) {}
+    void Copy(std::int32_t, std::int32_t) {}
+    void PlacePivot(std::int32_t) {}
 
 private:
     std::vector<PointKey> m_keys;
@@ -306,11 +328,7 @@ void ReplayPartitions(Scanner& scanner, std::vector<std::int32_t>& at, const std
                       std::int32_t base)
 {
     const std::int32_t m = static_cast<std::int32_t>(at.size());
-    const auto place = [&](std::int32_t position, std::int32_t point) {
-        at[position] = point;
-        scanner.Place(position, point);
-    };
-    const auto mismatch = [&](std::int32_t point) { ThrowSuffixMismatch(points[base + point]); };
+    const auto mismatchAt = [&](std::int32_t position) { ThrowSuffixMismatch(points[base + at[position]]); };
 
     // Ranges still to order, the next one on top. A left part is always finished before its right
     // part is started, as in the recursive form; a right part that would begin past index 32,767
@@ -327,37 +345,43 @@ void ReplayPartitions(Scanner& scanner, std::vector<std::int32_t>& at, const std
         if (range.first == kOverflow.first && range.last == kOverflow.last)
             throw ProgramError("Overflow: ordering by station steps past index " + std::to_string(kLastIndex));
 
+        // The first comparison, with the point at last, fails when either point has no digit;
+        // the point under test is converted first.
+        if (!scanner.HasDigitAt(range.first))
+            mismatchAt(scanner.HasDigitAt(range.last) ? range.first : range.last);
         const std::int32_t pivot = at[range.first];
-        if (!scanner.HasDigit(pivot)) // the first comparison, with the point at last, fails
-            mismatch(scanner.HasDigit(at[range.last]) ? pivot : at[range.last]);
-        scanner.SetPivot(pivot);
+        scanner.BeginRange(range.first, range.last);
 
         std::int32_t i = range.first, j = range.last, split = 0;
         for (;;) {
             j = scanner.ScanDown(i, j);
             if (j <= i) {
-                place(i, pivot);
+                at[i] = pivot;
+                scanner.PlacePivot(i);
                 split = i;
                 break;
             }
-            if (!scanner.HasDigit(at[j]))
-                mismatch(at[j]);
-            place(i, at[j]);
+            if (!scanner.HasDigitAt(j))
+                mismatchAt(j);
+            at[i] = at[j];
+            scanner.Copy(i, j);
             ++i;
             // When i has reached j the upward scan tests only the point just tested by the
             // downward scan: it has a digit and cannot move i past j. Otherwise it stops at the
             // first point after the pivot; the level points it passes stay where they are.
             if (i < j) {
                 i = scanner.ScanUp(i, j);
-                if (i < j && !scanner.HasDigit(at[i]))
-                    mismatch(at[i]);
+                if (i < j && !scanner.HasDigitAt(i))
+                    mismatchAt(i);
             }
             if (i >= j) {
-                place(j, pivot);
+                at[j] = pivot;
+                scanner.PlacePivot(j);
                 split = j;
                 break;
             }
-            place(j, at[i]);
+            at[j] = at[i];
+            scanner.Copy(j, i);
         }
 
         if (base + split == kLastIndex)
@@ -371,23 +395,26 @@ void ReplayPartitions(Scanner& scanner, std::vector<std::int32_t>& at, const std
 
 // Dense ranks of the keys (equal keys share a rank), -1 for a point without a suffix digit.
 // Files in station order, or in reverse, are ranked in one pass; anything else is sorted once.
-std::vector<int> RankKeys(const std::vector<PointKey>& keys)
+// `inOrder` tells whether every point has a digit and the ranks never fall along the range.
+std::vector<int> RankKeys(const std::vector<PointKey>& keys, bool& inOrder)
 {
     const std::int32_t m = static_cast<std::int32_t>(keys.size());
     std::vector<int> ranks(keys.size(), -1);
-    const auto less = [](const PointKey& a, const PointKey& b) { return KeyBefore(a, b); };
 
-    bool ascending = true, descending = true;
+    bool ascending = true, descending = true, allDigits = true;
     const PointKey* previous = nullptr;
     for (const PointKey& key : keys) {
-        if (key.digit < 0)
+        if (key.digit < 0) {
+            allDigits = false;
             continue;
+        }
         if (previous) {
-            ascending = ascending && !less(key, *previous);
-            descending = descending && !less(*previous, key);
+            ascending = ascending && !KeyBefore(key, *previous);
+            descending = descending && !KeyBefore(*previous, key);
         }
         previous = &key;
     }
+    inOrder = ascending && allDigits;
     if (ascending || descending) {
         int rank = -1;
         previous = nullptr;
@@ -395,7 +422,7 @@ std::vector<int> RankKeys(const std::vector<PointKey>& keys)
             const std::int32_t p = ascending ? n : m - 1 - n;
             if (keys[p].digit < 0)
                 continue;
-            if (!previous || less(*previous, keys[p]) || less(keys[p], *previous))
+            if (!previous || KeyBefore(*previous, keys[p]) || KeyBefore(keys[p], *previous))
                 ++rank;
             ranks[p] = rank;
             previous = &keys[p];
@@ -403,19 +430,45 @@ std::vector<int> RankKeys(const std::vector<PointKey>& keys)
         return ranks;
     }
 
-    std::vector<std::int32_t> order;
-    order.reserve(keys.size());
+    struct Entry {
+        double value;
+        std::int32_t digit;
+        std::int32_t point;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(keys.size());
     for (std::int32_t p = 0; p < m; ++p)
         if (keys[p].digit >= 0)
-            order.push_back(p);
-    std::sort(order.begin(), order.end(), [&](std::int32_t a, std::int32_t b) { return less(keys[a], keys[b]); });
+            entries.push_back({keys[p].value, keys[p].digit, p});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.digit < b.digit || (a.digit == b.digit && a.value < b.value);
+    });
     int rank = -1;
-    for (std::size_t n = 0; n < order.size(); ++n) {
-        if (n == 0 || less(keys[order[n - 1]], keys[order[n]]))
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        if (n == 0 || entries[n - 1].digit != entries[n].digit || entries[n - 1].value < entries[n].value)
             ++rank;
-        ranks[order[n]] = rank;
+        ranks[entries[n].point] = rank;
     }
     return ranks;
+}
+
+// The steps on a range already in station order. The pivot is the first of its group of level
+// points; the downward scan stops on the last of them, the partition turns the group from
+// a, b, ..., z into z, b, ..., a with the split on a, and the left part, level throughout, ends
+// as b, ..., z, a. A group of one stays. A group of two or more that ends on index 32,767 splits
+// there, and the right part would begin past it.
+void ReplayInOrder(const std::vector<int>& ranks, std::vector<std::int32_t>& at, std::int32_t base)
+{
+    const std::int32_t m = static_cast<std::int32_t>(at.size());
+    for (std::int32_t start = 0, end = 0; start < m; start = end) {
+        for (end = start + 1; end < m && ranks[end] == ranks[start];)
+            ++end;
+        if (end - start < 2)
+            continue;
+        std::rotate(at.begin() + start, at.begin() + start + 1, at.begin() + end);
+        if (base + end - 1 == kLastIndex)
+            throw ProgramError("Overflow: ordering by station steps past index " + std::to_string(kLastIndex));
+    }
 }
 
 } // namespace
@@ -440,8 +493,14 @@ void SortByStation(std::vector<StakePoint>& SelectedPoints, std::int16_t first, 
         at[p] = p;
 
     if (total) {
-        RankScanner scanner(RankKeys(keys), m);
-        ReplayPartitions(scanner, at, SelectedPoints, first);
+        bool inOrder = false;
+        std::vector<int> ranks = RankKeys(keys, inOrder);
+        if (inOrder) {
+            ReplayInOrder(ranks, at, first);
+        } else {
+            RankScanner scanner(ranks, m);
+            ReplayPartitions(scanner, at, SelectedPoints, first);
+        }
     } else {
         KeyScanner scanner(std::move(keys), at);
         ReplayPartitions(scanner, at, SelectedPoints, first);

@@ -20,8 +20,8 @@ namespace rowstaking {
 // Readable failure output for whole records.
 void PrintTo(const StakePoint& point, std::ostream* out)
 {
-    *out << "{" << point.PointNumber << " " << point.StationValue << " '" << point.StationSuffix << "' "
-         << point.Offset << "}";
+    *out << "{" << point.PointNumber << " " << point.StationValue << " '" << point.StationSuffix << "' " << point.Offset
+         << "}";
 }
 } // namespace rowstaking
 
@@ -154,8 +154,8 @@ TEST(SortByStation, SuffixWithoutDigitFailsOnlyWhenCompared)
 TEST(SortByStation, HandlesTheLargestRanges)
 {
     // 32,768 points (indexes 0 to 32,767): in station order, one or several at a station.
-    for (const auto& perStation : std::vector<std::function<int(int)>>{[](int) { return 1; },
-                                                                       [](int s) { return 2 + s % 3; }}) {
+    for (const auto& perStation :
+         std::vector<std::function<int(int)>>{[](int) { return 1; }, [](int s) { return 2 + s % 3; }}) {
         auto points = StationOrdered(32768, perStation);
         points.back().StationValue += 1; // the last point alone at its station
         const auto expected = EachLevelGroupRotated(points);
@@ -164,14 +164,26 @@ TEST(SortByStation, HandlesTheLargestRanges)
     }
 
     // All level: the most entries an import can select come out rotated by one.
-    auto level = StationOrdered(32767, [](int) { return 40000; });
-    const auto rotated = EachLevelGroupRotated(level);
-    SortByStation(level, 0, 32766);
-    EXPECT_EQ(Numbers(level), Numbers(rotated));
+    auto allLevel = StationOrdered(32767, [](int) { return 40000; });
+    const auto rotated = EachLevelGroupRotated(allLevel);
+    SortByStation(allLevel, 0, 32766);
+    EXPECT_EQ(Numbers(allLevel), Numbers(rotated));
 
-    // Level at index 32,767: the split lands there and the right part would start past it.
-    auto overflowing = StationOrdered(32768, [](int) { return 40000; });
-    EXPECT_EQ(FailureOf([&] { SortByStation(overflowing, 0, 32767); }).rfind("Overflow", 0), 0u);
+    // Not in order: the first two stations swapped. Every key differs, so there is one result.
+    auto swapped = StationOrdered(32768, [](int) { return 1; });
+    std::swap(swapped[0], swapped[1]);
+    auto ascending = swapped;
+    std::swap(ascending[0], ascending[1]);
+    SortByStation(swapped, 0, 32767);
+    EXPECT_EQ(Numbers(swapped), Numbers(ascending));
+
+    // A split on index 32,767 makes the right part start past it: in order and all level, and
+    // out of order with the highest station first.
+    auto level = StationOrdered(32768, [](int) { return 40000; });
+    auto highestFirst = level;
+    highestFirst[0].StationValue = 5000;
+    for (auto* points : {&level, &highestFirst})
+        EXPECT_EQ(FailureOf([&] { SortByStation(*points, 0, 32767); }).rfind("Overflow", 0), 0u);
 }
 
 TEST(SortByOffset, OrdersStablyByOffset)
@@ -211,8 +223,8 @@ enum class Layout { Ordered, Reversed, Shuffled, NearlyOrdered, StationOrderAnyD
 
 struct Shape {
     int size;
-    int stations;    // distinct StationValues to draw from
-    int digits;      // distinct suffix digits to draw from
+    int stations; // distinct StationValues to draw from
+    int digits;   // distinct suffix digits to draw from
     Layout layout;
     double noDigit;  // chance of a suffix that does not end in a digit
     bool subrange;   // order a random part of the array only
@@ -280,8 +292,7 @@ struct Outcome {
     std::string failure;
 };
 
-template <class Sort>
-Outcome OutcomeOf(std::vector<StakePoint> points, Sort sort)
+template <class Sort> Outcome OutcomeOf(std::vector<StakePoint> points, Sort sort)
 {
     Outcome outcome;
     try {
@@ -300,9 +311,9 @@ std::vector<std::string> Records(const std::vector<StakePoint>& points)
     std::vector<std::string> records;
     for (const auto& p : points) {
         std::ostringstream out;
-        out << std::hexfloat << p.PointNumber << '|' << p.PointKind << '|' << p.Alignment << '|' << p.StationText
-            << '|' << p.StationValue << '|' << p.StationSuffix << '|' << p.Offset << '|' << p.XCoord << '|'
-            << p.YCoord << '|' << p.Element;
+        out << std::hexfloat << p.PointNumber << '|' << p.PointKind << '|' << p.Alignment << '|' << p.StationText << '|'
+            << p.StationValue << '|' << p.StationSuffix << '|' << p.Offset << '|' << p.XCoord << '|' << p.YCoord << '|'
+            << p.Element;
         records.push_back(out.str());
     }
     return records;
@@ -321,9 +332,9 @@ void ExpectSameOutcome(const Outcome& fast, const Outcome& steps, const std::str
 
 TEST(PointOrderingAgainstSteps, SortByStationGivesTheSameOrderAndFailures)
 {
-    const Layout layouts[] = {Layout::Ordered,       Layout::Reversed,
-                              Layout::Shuffled,      Layout::NearlyOrdered,
-                              Layout::StationOrderAnyDigit, Layout::AllLevel};
+    const Layout layouts[] = {
+        Layout::Ordered, Layout::Reversed, Layout::Shuffled, Layout::NearlyOrdered, Layout::StationOrderAnyDigit,
+        Layout::AllLevel};
     std::vector<Shape> shapes;
     for (Layout layout : layouts)
         for (int size : {0, 1, 2, 3, 5, 8, 17, 40, 100, 300})
@@ -378,8 +389,8 @@ TEST(PointOrderingAgainstSteps, SortByOffsetGivesTheSameOrder)
             std::sort(run.begin(), run.end(),
                       [](const StakePoint& a, const StakePoint& b) { return a.Offset > b.Offset; });
         const int first = size > 0 && round % 3 == 0 ? std::uniform_int_distribution<int>(0, size - 1)(random) : 0;
-        const int last = round % 3 == 0 && size > 0 ? std::uniform_int_distribution<int>(first, size - 1)(random)
-                                                    : size - 1;
+        const int last =
+            round % 3 == 0 && size > 0 ? std::uniform_int_distribution<int>(first, size - 1)(random) : size - 1;
         const Outcome steps = OutcomeOf(run, [&](auto& p) { reference::SortByOffsetSteps(p, first, last); });
         const Outcome fast = OutcomeOf(run, [&](auto& p) { SortByOffset(p, first, last); });
         ExpectSameOutcome(fast, steps, "round " + std::to_string(round));
