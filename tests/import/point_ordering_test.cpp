@@ -145,10 +145,13 @@ TEST(SortByStation, SuffixWithoutDigitFailsOnlyWhenCompared)
          {Point("p", 100, "B"), Point("x", 200, "1"), Point("q", 300, "C")},
          "Type mismatch: the station suffix 'C' of point 'q' does not end in a digit"},
     };
-    for (auto& c : cases)
+    for (auto& c : cases) {
+        const auto before = Numbers(c.points);
         EXPECT_EQ(FailureOf([&] { SortByStation(c.points, 0, static_cast<std::int16_t>(c.points.size() - 1)); }),
                   c.failure)
             << c.name;
+        EXPECT_EQ(Numbers(c.points), before) << c.name;
+    }
 }
 
 TEST(SortByStation, HandlesTheLargestRanges)
