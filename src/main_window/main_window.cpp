@@ -7,6 +7,7 @@
 #include "main_window/desktop_services.h"
 #include "main_window/form_font.h"
 #include "main_window/report_commands.h"
+#include "printing/print_job.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -287,9 +288,21 @@ void MainWindow::onCreateReport()
 
 void MainWindow::onPrintReport()
 {
-    // PRINT REPORT: not wired yet. The print job will run here: the same preparation as Create
-    // Report, then the printer dialog (DesktopServices::choosePrinter) and the sheets. Until
-    // then the button does nothing.
+    // --- printing ---
+    CommandResult result = CommandResult::Stopped;
+    Guarded(m_services, " Program Error : ", " occured in cmdPrintReport_Click", [&] {
+        storeFocusedDetail();
+        DesktopUserInterface ui(m_services);
+        QtPrinterDevice printer(m_currentPrinter);
+        result = PrintReportCommand(m_state, selectionChoice(), ui, *m_locale, printer);
+    });
+    if (result == CommandResult::EndProgram) {
+        // A printer error ends the program at once, closing all its windows; the message has
+        // been shown already.
+        QCoreApplication::exit(1);
+        QApplication::closeAllWindows();
+    }
+    // --- end printing ---
 }
 
 void MainWindow::onCreateSdms()

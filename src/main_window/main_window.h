@@ -3,6 +3,7 @@
 
 #include "common/locale_facts.h"
 #include "common/run_state.h"
+#include "printing/qt_printer_device.h"
 
 #include <QWidget>
 
@@ -38,6 +39,12 @@ public:
     /// The run's shared values: report details, point arrays, station range, printing state.
     const RunState& state() const { return m_state; }
 
+    // --- printing ---
+    /// The program's current printer: the system's default at start, then the one last chosen
+    /// with Print in the printer selection dialog. Print Report prints on it.
+    CurrentPrinter& currentPrinter() { return m_currentPrinter; }
+    // --- end printing ---
+
     /// What the method box and the sixteen check boxes say now; element boxes in the element
     /// filter's order (kElementTypes).
     SelectionChoice selectionChoice() const;
@@ -67,6 +74,7 @@ private:
     DesktopServices& m_services;
     std::unique_ptr<LocaleFacts> m_locale;
     RunState m_state;
+    CurrentPrinter m_currentPrinter; // printing
 
     QGroupBox* Frame1 = nullptr;
     QGroupBox* Frame2 = nullptr;

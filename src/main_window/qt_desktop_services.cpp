@@ -3,7 +3,9 @@
 
 #include "about/about_dialog.h"
 #include "common/program_error.h"
+#include "main_window/main_window.h"
 #include "main_window/station_range_dialog.h"
+#include "printing/printer_dialog.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -64,8 +66,12 @@ void QtDesktopServices::askStationRange(const QString& fromText, const QString& 
 
 void QtDesktopServices::choosePrinter(PrintingState& printing)
 {
-    // No printer dialog in this build: every print job is answered as cancelled.
-    printing.PrintConfirmed = 0;
+    // --- printing ---
+    // The dialog has no owner: it is placed on the screen, not over the main window. Print makes
+    // the chosen printer the main window's current printer.
+    auto* mainWindow = qobject_cast<MainWindow*>(m_window.data());
+    PrinterDialog::Choose(printing, mainWindow != nullptr ? mainWindow->currentPrinter() : m_ownPrinter);
+    // --- end printing ---
 }
 
 void QtDesktopServices::openReport(const QString& path)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "main_window/desktop_services.h"
+#include "printing/qt_printer_device.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -41,6 +42,9 @@ public:
 private:
     QPointer<QWidget> m_window;
     QString m_fileName; ///< the file-open dialog's file name; it survives between uses
+    /// The current printer when the services serve no main window (the main window owns the
+    /// program's current printer).
+    CurrentPrinter m_ownPrinter; // printing
 };
 
 } // namespace rowstaking
