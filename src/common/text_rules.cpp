@@ -72,7 +72,16 @@ std::size_t CharacterCount(std::string_view text)
 NumberReading ReadNumber(std::string_view text, const std::string& decimalSeparator, double& value)
 {
     text = TrimBlanks(text);
-    std::string plain; // sign-less digits with "." as the separator, for from_chars
+    // The number is rewritten sign-less with "." as the separator for from_chars; raw data
+    // fields are short, so a buffer on the stack serves all but the oddest texts.
+    char local[64];
+    std::string longText;
+    char* plain = local;
+    if (text.size() + 1 > sizeof local) {
+        longText.resize(text.size() + 1);
+        plain = longText.data();
+    }
+    std::size_t length = 0;
     std::size_t pos = 0;
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
@@ -84,17 +93,17 @@ NumberReading ReadNumber(std::string_view text, const std::string& decimalSepara
     while (pos < text.size()) {
         const char c = text[pos];
         if (c >= '0' && c <= '9') {
-            plain += c;
+            plain[length++] = c;
             digits = true;
             ++pos;
-        } else if (!separator && !decimalSeparator.empty() && text.substr(pos).starts_with(decimalSeparator)) {
-            plain += '.';
-            separator = true;
-            pos += decimalSeparator.size();
         } else if (!separator && c == '.') {
-            plain += '.';
+            plain[length++] = '.';
             separator = true;
             ++pos;
+        } else if (!separator && !decimalSeparator.empty() && text.substr(pos).starts_with(decimalSeparator)) {
+            plain[length++] = '.';
+            separator = true;
+            pos += decimalSeparator.size();
         } else {
             break;
         }
@@ -102,13 +111,13 @@ NumberReading ReadNumber(std::string_view text, const std::string& decimalSepara
     if (!digits)
         return NumberReading::TypeMismatch;
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        plain += 'e';
+        plain[length++] = 'e';
         ++pos;
         if (pos < text.size() && (text[pos] == '+' || text[pos] == '-'))
-            plain += text[pos++];
+            plain[length++] = text[pos++];
         bool exponentDigits = false;
         while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
-            plain += text[pos++];
+            plain[length++] = text[pos++];
             exponentDigits = true;
         }
         if (!exponentDigits)
@@ -118,33 +127,26 @@ NumberReading ReadNumber(std::string_view text, const std::string& decimalSepara
         return NumberReading::TypeMismatch;
 
     double parsed = 0;
-    const auto [end, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed);
+    const auto [end, ec] = std::from_chars(plain, plain + length, parsed);
     if (ec == std::errc::result_out_of_range) {
         // from_chars also reports underflow this way; a tiny value is simply zero.
-        const auto e = plain.find('e');
-        if (e != std::string::npos && plain[e + 1] == '-')
+        const std::string_view written(plain, length);
+        const auto e = written.find('e');
+        if (e != std::string_view::npos && e + 1 < written.size() && written[e + 1] == '-')
             parsed = 0;
         else
             return NumberReading::Overflow;
-    } else if (ec != std::errc() || end != plain.data() + plain.size()) {
+    } else if (ec != std::errc() || end != plain + length) {
         return NumberReading::TypeMismatch;
     }
     value = negative ? -parsed : parsed;
     return NumberReading::Ok;
 }
 
-double ReadNumberOrThrow(std::string_view text, const std::string& decimalSeparator, const std::string& what)
+void ThrowNumberFailure(NumberReading reading, std::string_view text, const std::string& what)
 {
-    double value = 0;
-    switch (ReadNumber(text, decimalSeparator, value)) {
-    case NumberReading::Ok:
-        return value;
-    case NumberReading::Overflow:
-        throw ProgramError("Overflow in " + what + ": '" + std::string(text) + "'");
-    case NumberReading::TypeMismatch:
-        break;
-    }
-    throw ProgramError("Type mismatch in " + what + ": '" + std::string(text) + "'");
+    const char* kind = reading == NumberReading::Overflow ? "Overflow in " : "Type mismatch in ";
+    throw ProgramError(kind + what + ": '" + std::string(text) + "'");
 }
 
 std::string GeneralDecimalText(double value, const std::string& decimalSeparator)
@@ -152,9 +154,30 @@ std::string GeneralDecimalText(double value, const std::string& decimalSeparator
     if (value == 0 || std::isnan(value))
         return "0";
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
-    if (ec != std::errc())
-        return "0";
+    char* end = nullptr;
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 1e-4 && magnitude < 1e15) {
+        // The shortest text that reads back as the value has at most 17 significant digits;
+        // when it has 15 or fewer it is exactly the value rounded to 15 digits, and it is much
+        // cheaper to make.
+        const auto shortest = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+        int significant = 0;
+        bool leading = true;
+        for (const char* c = buffer; c != shortest.ptr; ++c) {
+            if (*c < '0' || *c > '9' || (leading && *c == '0'))
+                continue;
+            leading = false;
+            ++significant;
+        }
+        if (shortest.ec == std::errc() && significant <= 15)
+            end = shortest.ptr;
+    }
+    if (!end) {
+        const auto rounded = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+        if (rounded.ec != std::errc())
+            return "0";
+        end = rounded.ptr;
+    }
     std::string text(buffer, end);
     if (text == "-0")
         return "0";

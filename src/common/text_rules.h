@@ -27,9 +27,22 @@ enum class NumberReading { Ok, TypeMismatch, Overflow };
 /// beyond the range of a double is an overflow.
 NumberReading ReadNumber(std::string_view text, const std::string& decimalSeparator, double& value);
 
+/// Throws the ProgramError for a failed reading: "Type mismatch in <what>: '<text>'" or
+/// "Overflow in <what>: '<text>'".
+[[noreturn]] void ThrowNumberFailure(NumberReading reading, std::string_view text, const std::string& what);
+
 /// ReadNumber that throws ProgramError on failure; `what` names the text being read in the
-/// description ("the offset field on line 12").
-double ReadNumberOrThrow(std::string_view text, const std::string& decimalSeparator, const std::string& what);
+/// description ("the offset field on line 12"). It is a callable returning that name, so that
+/// the name is only built when the reading fails.
+template <typename Describe>
+double ReadNumberOrThrow(std::string_view text, const std::string& decimalSeparator, Describe&& what)
+{
+    double value = 0;
+    const NumberReading reading = ReadNumber(text, decimalSeparator, value);
+    if (reading != NumberReading::Ok)
+        ThrowNumberFailure(reading, text, what());
+    return value;
+}
 
 /// The general decimal text of a number: rounded to 15 significant digits, no trailing zeros,
 /// no trailing separator, no thousands separators, the user's decimal separator, a leading

@@ -52,11 +52,11 @@ void ReadDataLine(std::string_view line, int lineNumber, StakePoint& point, User
     if (point.StationText.find('+') != std::string::npos)
         point.StationValue = StaToD(point.StationText, ui, decimalSeparator);
     else
-        point.StationValue = ReadNumberOrThrow(point.StationText, decimalSeparator, Where(kFieldNames[3], lineNumber));
+        point.StationValue = ReadNumberOrThrow(point.StationText, decimalSeparator, [&] { return Where(kFieldNames[3], lineNumber); });
 
-    point.Offset = ReadNumberOrThrow(fields[4], decimalSeparator, Where(kFieldNames[4], lineNumber));
-    point.XCoord = ReadNumberOrThrow(fields[5], decimalSeparator, Where(kFieldNames[5], lineNumber));
-    point.YCoord = ReadNumberOrThrow(fields[6], decimalSeparator, Where(kFieldNames[6], lineNumber));
+    point.Offset = ReadNumberOrThrow(fields[4], decimalSeparator, [&] { return Where(kFieldNames[4], lineNumber); });
+    point.XCoord = ReadNumberOrThrow(fields[5], decimalSeparator, [&] { return Where(kFieldNames[5], lineNumber); });
+    point.YCoord = ReadNumberOrThrow(fields[6], decimalSeparator, [&] { return Where(kFieldNames[6], lineNumber); });
     point.Element = TrimBlanks(line.substr(start));
 }
 

@@ -13,7 +13,7 @@ double StaToD(const std::string& text, UserInterface& ui, const std::string& dec
         if (plus == std::string::npos)
             throw ProgramError("Invalid argument: the station '" + text + "' has no '+'");
         const std::string joined = text.substr(0, plus) + text.substr(plus + 1);
-        return ReadNumberOrThrow(joined, decimalSeparator, "the station '" + text + "'");
+        return ReadNumberOrThrow(joined, decimalSeparator, [&] { return "the station '" + text + "'"; });
     } catch (const std::exception& failure) {
         ui.ShowMessage(std::string(" Program Error : ") + failure.what() + " occured in StaToD");
         return 0;

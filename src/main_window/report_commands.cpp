@@ -7,6 +7,9 @@
 #include "import/raw_data_reader.h"
 #include "report/report_writer.h"
 
+#include <optional>
+#include <utility>
+
 namespace rowstaking {
 
 std::string OfferedStationText(const StakePoint& point, const std::string& decimalSeparator)
@@ -22,8 +25,9 @@ double RangeNumber(const std::string& text, const char* which, const std::string
 {
     const auto blank = text.find(' ');
     const std::string part = blank == std::string::npos ? std::string() : text.substr(0, blank + 1);
-    return ReadNumberOrThrow(part, decimalSeparator,
-                             std::string("the ") + which + " station '" + text + "' (its number ends at the first blank)");
+    return ReadNumberOrThrow(part, decimalSeparator, [&] {
+        return std::string("the ") + which + " station '" + text + "' (its number ends at the first blank)";
+    });
 }
 
 } // namespace
@@ -34,12 +38,18 @@ void FillReportRows(PointArrays& points, const StationRange& range, std::int16_t
     // Characters are compared by code (UTF-8 byte order is code point order); empty is smallest.
     const std::string_view f = LastCharacter(TrimBlanks(range.FromStation));
     const std::string_view t = LastCharacter(TrimBlanks(range.ToStation));
+    // The numbers are read for every point that passes the character test; the texts do not
+    // change during the scan, so the first reading stands for all the others.
+    std::optional<std::pair<double, double>> limits;
     while (points.PointIndex <= points.LastPointIndex) {
         const StakePoint& p = points.SelectedPoints[static_cast<std::size_t>(points.PointIndex)];
         const std::string_view s = LastCharacter(p.StationSuffix);
         if (s >= f && s <= t) {
-            const double from = RangeNumber(range.FromStation, "From", decimalSeparator);
-            const double to = RangeNumber(range.ToStation, "To", decimalSeparator);
+            if (!limits) {
+                const double from = RangeNumber(range.FromStation, "From", decimalSeparator);
+                limits.emplace(from, RangeNumber(range.ToStation, "To", decimalSeparator));
+            }
+            const auto [from, to] = *limits;
             if ((s != f || p.StationValue >= from) && (s != t || p.StationValue <= to)) {
                 if (points.ReportPoints.size() <= static_cast<std::size_t>(n))
                     points.ReportPoints.resize(static_cast<std::size_t>(n) + 1);
