@@ -44,8 +44,7 @@ enum class Step { Done, Stop, EndProgram };
 /// Runs one step of the job and sorts out its failure: a printer error shows its message and
 /// ends the program, an unsupported property is passed over, anything else shows the message
 /// and stops the job. A stopped job drops what it has begun on the printer.
-template <typename Action>
-Step RunStep(UserInterface& ui, PrinterDevice& printer, Action&& action)
+template <typename Action> Step RunStep(UserInterface& ui, PrinterDevice& printer, Action&& action)
 {
     int number = 0;
     std::string description;

@@ -31,8 +31,8 @@ public:
     /// Shows the dialog modally over the installed printers and fonts of this moment.
     static void Choose(PrintingState& printing, CurrentPrinter& current, QWidget* parent = nullptr);
 
-    std::array<QLabel*, 2> Label1{};      ///< 0 "Printer Name :", 1 "Font Name :" (hidden)
-    std::array<QComboBox*, 2> combo1{};   ///< 0 the printer list, 1 the font list (hidden, disabled)
+    std::array<QLabel*, 2> Label1{};       ///< 0 "Printer Name :", 1 "Font Name :" (hidden)
+    std::array<QComboBox*, 2> combo1{};    ///< 0 the printer list, 1 the font list (hidden, disabled)
     std::array<QPushButton*, 2> cmdDone{}; ///< 0 "&Cancel", 1 "&Print"
 
 public slots:

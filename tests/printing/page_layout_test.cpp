@@ -114,7 +114,11 @@ TEST(PageLayout, RowFieldsRightAlignedByTheirLengthBeforeTrimming)
          {{2, "7"}, {12, "10+00.00"}, {34, ".50"}, {47, ".0000"}, {62, ".0000"}, {77, "Existing ROW"}}},
         {"long station starts left of the printable area, long element runs past the grid",
          {" 12 ", "", "", "123456789012345678901234 9", 0, "", 250.5, 1, -1, std::string(40, 'E')},
-         {{2, "12"}, {-5, "123456789012345678901234 9"}, {31, "250.50"}, {46, "1.0000"}, {60, "-1.0000"},
+         {{2, "12"},
+          {-5, "123456789012345678901234 9"},
+          {31, "250.50"},
+          {46, "1.0000"},
+          {60, "-1.0000"},
           {77, std::string(40, 'E')}}},
     };
     for (const auto& c : cases) {

@@ -84,7 +84,8 @@ void PdfReportTest::initTestCase()
     testing::RecordingUi ui;
     const QString pdf = m_dir.filePath(QStringLiteral("report.pdf"));
     QCOMPARE(PrintReportToPdf(state, EveryElement(), ui, FixedLocale(), pdf.toStdString()), CommandResult::Completed);
-    QCOMPARE(ui.messages, std::vector<std::string>{" SENDING ROW STAKING REPORT TO THE PRINTER '" + pdf.toStdString() + "'"});
+    QCOMPARE(ui.messages,
+             std::vector<std::string>{" SENDING ROW STAKING REPORT TO THE PRINTER '" + pdf.toStdString() + "'"});
     QCOMPARE(ui.titles, std::vector<std::string>{"Printing"});
     m_words = testing::ReadPdfWords(pdf, &m_pages);
     QVERIFY2(!m_words.empty(), "pdftotext found no words");

@@ -34,8 +34,8 @@ inline std::vector<PdfWord> ReadPdfWords(const QString& pdfPath, int* pageCount 
             ++page;
             continue;
         }
-        words.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(),
-                         match.captured(3).toDouble(), match.captured(4).toDouble(), match.captured(5)});
+        words.push_back({page, match.captured(1).toDouble(), match.captured(2).toDouble(), match.captured(3).toDouble(),
+                         match.captured(4).toDouble(), match.captured(5)});
     }
     if (pageCount != nullptr)
         *pageCount = page;

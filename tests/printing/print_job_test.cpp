@@ -166,16 +166,36 @@ TEST(PrintJob, PrinterFailures)
         std::vector<std::string> calls;
         std::vector<std::string> messages;
     } cases[] = {
-        {"printer cannot begin: program ends", "begin", printerError, PrintOutcome::EndProgram, {"begin", "abort"},
+        {"printer cannot begin: program ends",
+         "begin",
+         printerError,
+         PrintOutcome::EndProgram,
+         {"begin", "abort"},
          {error}},
-        {"page cannot be ejected: program ends", "page", printerError, PrintOutcome::EndProgram,
-         {"begin", "draw", "page", "abort"}, {error}},
-        {"printer refuses the document at its end: program ends", "end", printerError, PrintOutcome::EndProgram,
-         {"begin", "draw", "page", "draw", "end", "abort"}, {error}},
-        {"unsupported property is passed over", "page", unsupported, PrintOutcome::Printed,
-         {"begin", "draw", "page", "draw", "end"}, {kClosing}},
-        {"any other failure stops the job without the closing message", "draw", otherFailure, PrintOutcome::Stopped,
-         {"begin", "draw", "abort"}, {" Program Error: Out of memory sendtoprint(LumPrint)"}},
+        {"page cannot be ejected: program ends",
+         "page",
+         printerError,
+         PrintOutcome::EndProgram,
+         {"begin", "draw", "page", "abort"},
+         {error}},
+        {"printer refuses the document at its end: program ends",
+         "end",
+         printerError,
+         PrintOutcome::EndProgram,
+         {"begin", "draw", "page", "draw", "end", "abort"},
+         {error}},
+        {"unsupported property is passed over",
+         "page",
+         unsupported,
+         PrintOutcome::Printed,
+         {"begin", "draw", "page", "draw", "end"},
+         {kClosing}},
+        {"any other failure stops the job without the closing message",
+         "draw",
+         otherFailure,
+         PrintOutcome::Stopped,
+         {"begin", "draw", "abort"},
+         {" Program Error: Out of memory sendtoprint(LumPrint)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -199,10 +219,11 @@ bool MatchesPattern(const std::string& pattern, const std::string& text)
         const std::string piece = pattern.substr(from, gap == std::string::npos ? std::string::npos : gap - from);
         if (gap == std::string::npos) {
             return first ? text == piece
-                         : text.size() >= at + piece.size() && text.compare(text.size() - piece.size(), piece.size(), piece) == 0;
+                         : text.size() >= at + piece.size() &&
+                               text.compare(text.size() - piece.size(), piece.size(), piece) == 0;
         }
-        const std::size_t found = first ? (text.compare(0, piece.size(), piece) == 0 ? 0 : std::string::npos)
-                                        : text.find(piece, at);
+        const std::size_t found =
+            first ? (text.compare(0, piece.size(), piece) == 0 ? 0 : std::string::npos) : text.find(piece, at);
         if (found == std::string::npos)
             return false;
         at = found + piece.size();
@@ -232,15 +253,25 @@ TEST(PrintReportCommand, FromRawFileToPrinter)
         std::vector<std::string> messages;
         std::size_t sheets;
     } cases[] = {
-        {"offered range prints every row", testing::RecordingUi::RangeAnswer{}, nullptr, CommandResult::Completed,
-         {kClosing}, 1},
+        {"offered range prints every row",
+         testing::RecordingUi::RangeAnswer{},
+         nullptr,
+         CommandResult::Completed,
+         {kClosing},
+         1},
         {"range text without a blank fails before printing",
-         testing::RecordingUi::RangeAnswer{std::string("1000.1"), std::nullopt}, nullptr, CommandResult::Stopped,
-         {" Program Error : Type mismatch...1000.1... occured in cmdPrintReport_Click"}, 0},
+         testing::RecordingUi::RangeAnswer{std::string("1000.1"), std::nullopt},
+         nullptr,
+         CommandResult::Stopped,
+         {" Program Error : Type mismatch...1000.1... occured in cmdPrintReport_Click"},
+         0},
         {"cancelled range dialog ends quietly", std::nullopt, nullptr, CommandResult::Stopped, {}, 0},
-        {"printer error ends the program", testing::RecordingUi::RangeAnswer{},
-         [] { throw PrinterFailure(PrinterFailure::PrinterError, "offline"); }, CommandResult::EndProgram,
-         {" Program Error: offline sendtoprint(LumPrint)"}, 1},
+        {"printer error ends the program",
+         testing::RecordingUi::RangeAnswer{},
+         [] { throw PrinterFailure(PrinterFailure::PrinterError, "offline"); },
+         CommandResult::EndProgram,
+         {" Program Error: offline sendtoprint(LumPrint)"},
+         1},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -150,9 +150,8 @@ void PrintReportCupsTest::printedReportReachesTheQueue()
         int page, column, line;
         const char* word;
     } cells[] = {
-        {1, 72, 6, "Sheet"},         {1, 1, 10, "PT.#"},        {1, 2, 13, "1000"},
-        {1, 11, 13, "10+00.00"}, {1, 41, 13, "512776.0000"}, {1, 2, 59, "1046"},        {2, 2, 13, "1047"},
-        {2, 77, 13, "New"},
+        {1, 72, 6, "Sheet"},        {1, 1, 10, "PT.#"}, {1, 2, 13, "1000"}, {1, 11, 13, "10+00.00"},
+        {1, 41, 13, "512776.0000"}, {1, 2, 59, "1046"}, {2, 2, 13, "1047"}, {2, 77, 13, "New"},
     };
     for (const auto& cell : cells) {
         const testing::PdfWord* word = testing::FindWord(words, cell.page, QString::fromLatin1(cell.word));

@@ -64,7 +64,8 @@ void PrinterDialogTest::listsPrintersAndPrintFonts_data()
     QTest::newRow("current printer selected, fonts in the system's order")
         << abc << QStringLiteral("Plotter B") << QStringLiteral("Plotter B")
         << QStringList{QStringLiteral("Arial"), QStringLiteral("Courier New"), QStringLiteral("Lucida Console")}
-        << QStringList{QStringLiteral("Courier New"), QStringLiteral("Lucida Console")} << QStringLiteral("Courier New");
+        << QStringList{QStringLiteral("Courier New"), QStringLiteral("Lucida Console")}
+        << QStringLiteral("Courier New");
     QTest::newRow("no current printer: the first is selected")
         << abc << QString() << QStringLiteral("Laser A")
         << QStringList{QStringLiteral("Lucida Console"), QStringLiteral("MS LineDraw")}
@@ -72,7 +73,8 @@ void PrinterDialogTest::listsPrintersAndPrintFonts_data()
         << QStringLiteral("Lucida Console");
     QTest::newRow("font names compared exactly, letter case included")
         << abc << QStringLiteral("cups-pdf C") << QStringLiteral("cups-pdf C")
-        << QStringList{QStringLiteral("courier new"), QStringLiteral("Lucida Console "), QStringLiteral("Liberation Mono")}
+        << QStringList{QStringLiteral("courier new"), QStringLiteral("Lucida Console "),
+                       QStringLiteral("Liberation Mono")}
         << QStringList{} << QString();
     QTest::newRow("no printers installed")
         << QStringList{} << QStringLiteral("Gone") << QString() << QStringList{QStringLiteral("MS LineDraw")}
