@@ -193,13 +193,18 @@ std::string ReportDateText(const LocaleFacts& locale)
     return locale.MonthName(today.month) + " " + std::to_string(today.day) + " " + std::to_string(today.year);
 }
 
-std::string RightAligned12(std::string_view text)
+void AppendRightAligned12(std::string& out, std::string_view text)
 {
     const std::size_t length = CharacterCount(text);
-    std::string field;
     if (length < 12)
-        field.assign(12 - length, ' ');
-    field += text;
+        out.append(12 - length, ' ');
+    out += text;
+}
+
+std::string RightAligned12(std::string_view text)
+{
+    std::string field;
+    AppendRightAligned12(field, text);
     return field;
 }
 

@@ -56,6 +56,8 @@ std::string ReportDateText(const LocaleFacts& locale);
 
 /// `text` right-aligned in a field of 12 characters; longer texts are written whole.
 std::string RightAligned12(std::string_view text);
+/// RightAligned12 appended to `out`.
+void AppendRightAligned12(std::string& out, std::string_view text);
 
 /// Number of characters (UTF-8 sequences) in a text.
 std::size_t CharacterCount(std::string_view text);

@@ -54,7 +54,10 @@ bool PassesElementFilter(const std::string& element, const SelectionChoice& choi
 std::int16_t SelectAndOrderPoints(PointArrays& points, const SelectionChoice& choice, UserInterface& ui)
 {
     // Method filter: the first "-1" point number ends it, the end marker or a data line.
+    // Reserved room is only address space until it is written, so reserving for every point
+    // costs nothing for the points that do not pass, and saves copying while the array grows.
     points.MethodPoints.clear();
+    points.MethodPoints.reserve(std::min<std::size_t>(points.AllPoints.size(), kMaxFilteredPoints));
     for (points.PointIndex = 0;
          static_cast<std::size_t>(points.PointIndex) < points.AllPoints.size() &&
          points.AllPoints[points.PointIndex].PointNumber != "-1";
@@ -71,6 +74,7 @@ std::int16_t SelectAndOrderPoints(PointArrays& points, const SelectionChoice& ch
 
     // Element filter.
     points.SelectedPoints.clear();
+    points.SelectedPoints.reserve(points.MethodPoints.size());
     for (points.PointIndex = 0; points.PointIndex < points.LastPointIndex; ++points.PointIndex) {
         const StakePoint& point = points.MethodPoints[points.PointIndex];
         if (!PassesElementFilter(point.Element, choice))

@@ -7,6 +7,7 @@
 #include "import/point_selection.h"
 #include "import/station_notation.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 
@@ -86,6 +87,13 @@ std::int16_t CreateReport(ReportDetails& details, PointArrays& points, const Sel
         std::int16_t result = 0;
         {
             std::ifstream file = OpenRawDataFile(details.RawFileName);
+            // Room for as many points as the file can hold (a data line has at least 16
+            // characters), up to a limit: reserved room costs nothing until it is written, and a
+            // huge file grows the array as it is read instead of claiming memory up front.
+            std::error_code ec;
+            const auto bytes = std::filesystem::file_size(PathFromUtf8(details.RawFileName), ec);
+            if (!ec)
+                points.AllPoints.reserve(std::min<std::uintmax_t>(bytes / 16 + 2, 1u << 16));
             const std::string decimalSeparator = locale.DecimalSeparator();
             std::string line;
             int lineNumber = 0;

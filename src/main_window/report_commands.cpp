@@ -41,6 +41,8 @@ void FillReportRows(PointArrays& points, const StationRange& range, std::int16_t
     // The numbers are read for every point that passes the character test; the texts do not
     // change during the scan, so the first reading stands for all the others.
     std::optional<std::pair<double, double>> limits;
+    if (points.LastPointIndex >= points.PointIndex)
+        points.ReportPoints.reserve(static_cast<std::size_t>(points.LastPointIndex - points.PointIndex + 1));
     while (points.PointIndex <= points.LastPointIndex) {
         const StakePoint& p = points.SelectedPoints[static_cast<std::size_t>(points.PointIndex)];
         const std::string_view s = LastCharacter(p.StationSuffix);

@@ -5,6 +5,7 @@
 #include "common/program_error.h"
 #include "common/text_rules.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -25,33 +26,45 @@ std::string ReportFileNameFor(const std::string& rawFileName)
     return rawFileName.substr(0, dot + 1) + "row";
 }
 
-std::vector<std::string> ReportLines(const ReportDetails& details, const PointArrays& points,
-                                     const LocaleFacts& locale)
+std::string ReportText(const ReportDetails& details, const PointArrays& points, const LocaleFacts& locale)
 {
     const std::string blanks46(46, ' ');
-    std::vector<std::string> lines = {
-        std::string(42, ' ') + "ROW STAKING REPORT",
-        "",
-        "Project Name: " + details.ProjectName + blanks46 + "STATE OF KORVALIA",
-        "Control Number: " + details.ControlNumber + blanks46 + "Date: " + ReportDateText(locale),
-        "Operator Name: " + details.OperatorName + blanks46,
-        "Active Alignment: " + details.ActiveAlignment,
-        "",
-        "",
-        "PointNumber   " + RightAligned12("STATION") + "     " + RightAligned12("OFFSET") + "   " +
-            RightAligned12("X_COORD") + "     " + RightAligned12("Y_COORD") + "   " + RightAligned12("ELEMENT"),
-        "",
+    const std::int32_t rows =
+        std::min<std::int32_t>(points.LastPointIndex + 1, static_cast<std::int32_t>(points.ReportPoints.size()));
+    std::string text;
+    text.reserve(1024 + static_cast<std::size_t>(std::max(rows, 0)) * 96);
+    const auto line = [&text](std::string_view piece = {}) {
+        text += piece;
+        text += "\r\n";
     };
+    line(std::string(42, ' ') + "ROW STAKING REPORT");
+    line();
+    line("Project Name: " + details.ProjectName + blanks46 + "STATE OF KORVALIA");
+    line("Control Number: " + details.ControlNumber + blanks46 + "Date: " + ReportDateText(locale));
+    line("Operator Name: " + details.OperatorName + blanks46);
+    line("Active Alignment: " + details.ActiveAlignment);
+    line();
+    line();
+    line("PointNumber   " + RightAligned12("STATION") + "     " + RightAligned12("OFFSET") + "   " +
+         RightAligned12("X_COORD") + "     " + RightAligned12("Y_COORD") + "   " + RightAligned12("ELEMENT"));
+    line();
     const std::string separator = locale.DecimalSeparator();
-    for (std::int32_t row = 0; row <= points.LastPointIndex && static_cast<std::size_t>(row) < points.ReportPoints.size();
-         ++row) {
+    for (std::int32_t row = 0; row < rows; ++row) {
         const StakePoint& p = points.ReportPoints[static_cast<std::size_t>(row)];
-        lines.push_back(p.PointNumber + "   " + RightAligned12(p.StationText) + "     " +
-                        RightAligned12(GeneralDecimalText(p.Offset, separator)) + "   " +
-                        RightAligned12(GeneralDecimalText(p.XCoord, separator)) + "     " +
-                        RightAligned12(GeneralDecimalText(p.YCoord, separator)) + "   " + RightAligned12(p.Element));
+        text += p.PointNumber;
+        text += "   ";
+        AppendRightAligned12(text, p.StationText);
+        text += "     ";
+        AppendRightAligned12(text, GeneralDecimalText(p.Offset, separator));
+        text += "   ";
+        AppendRightAligned12(text, GeneralDecimalText(p.XCoord, separator));
+        text += "     ";
+        AppendRightAligned12(text, GeneralDecimalText(p.YCoord, separator));
+        text += "   ";
+        AppendRightAligned12(text, p.Element);
+        line();
     }
-    return lines;
+    return text;
 }
 
 bool StoreReport(ReportDetails& details, const PointArrays& points, UserInterface& ui, const LocaleFacts& locale)
@@ -60,16 +73,11 @@ bool StoreReport(ReportDetails& details, const PointArrays& points, UserInterfac
     bool written = false;
     try {
         details.ReportFileName = ReportFileNameFor(details.RawFileName);
-        const std::vector<std::string> lines = ReportLines(details, points, locale);
+        const std::string text = ReportText(details, points, locale);
         std::ofstream file(PathFromUtf8(details.ReportFileName), std::ios::binary | std::ios::trunc);
         if (!file)
             throw ProgramError("Cannot create the report file '" + details.ReportFileName +
                                "': " + std::strerror(errno));
-        std::string text;
-        for (const auto& line : lines) {
-            text += line;
-            text += "\r\n";
-        }
         file.write(text.data(), static_cast<std::streamsize>(text.size()));
         file.close();
         if (!file)

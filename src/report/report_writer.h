@@ -6,7 +6,6 @@
 #include "common/user_interface.h"
 
 #include <string>
-#include <vector>
 
 namespace rowstaking {
 
@@ -15,10 +14,9 @@ namespace rowstaking {
 /// gets ".row" appended. Dots in folder names play no part.
 std::string ReportFileNameFor(const std::string& rawFileName);
 
-/// The lines of the text report, without line ends: the ten header lines, then one line for
-/// each of ReportPoints 0 to LastPointIndex.
-std::vector<std::string> ReportLines(const ReportDetails& details, const PointArrays& points,
-                                     const LocaleFacts& locale);
+/// The whole text of the report, every line ended by CR LF: the ten header lines, then one line
+/// for each of ReportPoints 0 to LastPointIndex.
+std::string ReportText(const ReportDetails& details, const PointArrays& points, const LocaleFacts& locale);
 
 /// Writes the text report to Details.ReportFileName (derived first from RawFileName), every
 /// line ended by CR LF. On a failure shows "Program Error : <description> occured in

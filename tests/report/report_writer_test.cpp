@@ -24,6 +24,20 @@ StakePoint Row(std::string number, std::string station, double offset, double x,
     return p;
 }
 
+std::vector<std::string> ReportLines(const ReportDetails& details, const PointArrays& points,
+                                     const LocaleFacts& locale)
+{
+    const std::string text = ReportText(details, points, locale);
+    EXPECT_TRUE(text.ends_with("\r\n"));
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const auto end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
 PointArrays Rows(std::vector<StakePoint> rows)
 {
     PointArrays points;
