@@ -1,0 +1,21 @@
+# SPDX-License-Identifier: MIT
+# Runs rowstaking-cli --pdf on the sample project, as a user would, and checks what it leaves.
+set(pdf "${WORK}/sample report.pdf")
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+execute_process(COMMAND "${CLI}" --all-existing --all-proposed --project "Sample" --pdf "${pdf}" "${SAMPLE}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "exit status ${status}\nstderr: ${err}")
+endif()
+if(NOT out STREQUAL "${pdf}\n")
+  message(FATAL_ERROR "stdout should name the PDF, got: '${out}'")
+endif()
+if(NOT err STREQUAL " SENDING ROW STAKING REPORT TO THE PRINTER '${pdf}'\n")
+  message(FATAL_ERROR "stderr should hold the closing message only, got: '${err}'")
+endif()
+file(READ "${pdf}" head LIMIT 5)
+if(NOT head MATCHES "^%PDF-")
+  message(FATAL_ERROR "'${pdf}' is not a PDF")
+endif()
+file(REMOVE_RECURSE "${WORK}")
