@@ -6,7 +6,14 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
-./scripts/with-cups-printer.sh ctest --test-dir build --output-on-failure -j "$(nproc)"
+tests=(ctest --test-dir build --output-on-failure -j "$(nproc)")
+if [ "$(id -u)" -eq 0 ]; then
+  ./scripts/with-cups-printer.sh "${tests[@]}"
+else
+  # The print queue is set up as root; the tests themselves run as this user.
+  sudo ./scripts/with-cups-printer.sh \
+    sudo -u "$(id -un)" --preserve-env=ROWSTAKING_CUPS_QUEUE,ROWSTAKING_CUPS_PDF_DIR,PATH "${tests[@]}"
+fi
 if [ "${CI:-}" = "true" ] || [ "${ROWSTAKING_SANITIZE:-}" = "1" ]; then
   cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DROWSTAKING_SANITIZE=ON \
     -DROWSTAKING_BENCHMARKS=OFF >/dev/null
