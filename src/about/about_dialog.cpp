@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "about/about_dialog.h"
 
+#include "common/plain_message_box.h"
+
 #include "about/qt_program_launcher.h"
 #include "about/system_info.h"
 #include "about/system_info_platform.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -137,9 +137,7 @@ void AboutDialog::cmdSysInfoClicked()
 
 void AboutDialog::showMessageBox(const std::string& text)
 {
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), QString::fromStdString(text),
-                    QMessageBox::Ok, this);
-    box.exec();
+    ShowPlainMessage(this, QString::fromStdString(text));
 }
 
 } // namespace rowstaking

@@ -9,19 +9,10 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QProcess>
 #include <QUrl>
 
 namespace rowstaking {
-
-void ShowPlainMessage(QWidget* parent, const QString& text, const QString& title)
-{
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle() : title, text, QMessageBox::Ok, parent);
-    // The system's texts are shown as they are, never read as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
-}
 
 void QtDesktopServices::showMessage(const QString& text, const QString& title)
 {

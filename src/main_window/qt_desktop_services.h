@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "common/plain_message_box.h"
 #include "main_window/desktop_services.h"
 #include "printing/qt_printer_device.h"
 
@@ -8,16 +9,6 @@
 #include <QWidget>
 
 namespace rowstaking {
-
-/// The program's title, shown in the title bar of its message boxes.
-inline QString ProgramTitle()
-{
-    return QStringLiteral("ROW Staking Report");
-}
-
-/// An OK-only message box without an icon, modal over `parent`; `title` empty means the
-/// program's title. The text is shown exactly, as plain text.
-void ShowPlainMessage(QWidget* parent, const QString& text, const QString& title = {});
 
 /// The desktop services of the running program: message boxes, the main window's pointer, the
 /// file-open dialog, the station range dialog, the text viewer and the About box.

@@ -2,7 +2,7 @@
 #include "main_window/station_range_dialog.h"
 
 #include "main_window/form_font.h"
-#include "main_window/qt_desktop_services.h"
+#include "common/plain_message_box.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -2,7 +2,7 @@
 #include "printing/printer_dialog.h"
 
 #include "main_window/form_font.h"
-#include "main_window/qt_desktop_services.h"
+#include "common/plain_message_box.h"
 #include "printing/printer_selection.h"
 
 #include <QComboBox>
