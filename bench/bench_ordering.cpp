@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Ordering 32,767 selected points (the most one import keeps): the fast SortByStation beside a
-// std::stable_sort of the same keys (suffix digit, StationValue), a std::stable_sort of the
-// records by those keys, and the legacy steps.
+// std::stable_sort of the same keys (suffix digit, StationValue), that sort followed by moving
+// the records once, a std::stable_sort of the records by those keys, and the legacy steps.
 #include "common/text_rules.h"
 #include "import/ordering_reference.h"
 #include "import/point_ordering.h"
@@ -103,6 +103,36 @@ void StableSortKeys(benchmark::State& state)
     }
 }
 
+// The same stable_sort of the keys, then the records moved once into that order: what any
+// ordering that sorts keys and not records must at least spend.
+void StableSortKeysThenMoveRecords(benchmark::State& state)
+{
+    const auto input = MakePoints(static_cast<int>(state.range(0)));
+    state.SetLabel(LayoutName(static_cast<int>(state.range(0))));
+    struct Key {
+        int digit;
+        int index;
+        double station;
+    };
+    std::vector<Key> keys(input.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto points = input;
+        state.ResumeTiming();
+        for (std::size_t n = 0; n < points.size(); ++n)
+            keys[n] = {LastCharacter(points[n].StationSuffix)[0] - '0', static_cast<int>(n), points[n].StationValue};
+        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+            return a.digit != b.digit ? a.digit < b.digit : a.station < b.station;
+        });
+        std::vector<StakePoint> ordered;
+        ordered.reserve(points.size());
+        for (const Key& key : keys)
+            ordered.push_back(std::move(points[static_cast<std::size_t>(key.index)]));
+        points.swap(ordered);
+        benchmark::DoNotOptimize(points.data());
+    }
+}
+
 // The ordinary way to put the records themselves in order by the same keys.
 void StableSortRecords(benchmark::State& state)
 {
@@ -135,6 +165,7 @@ void Steps(benchmark::State& state)
 
 BENCHMARK(Fast)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
 BENCHMARK(StableSortKeys)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
+BENCHMARK(StableSortKeysThenMoveRecords)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
 BENCHMARK(StableSortRecords)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
 BENCHMARK(Steps)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
 
