@@ -68,7 +68,27 @@ std::vector<StakePoint> MakePoints(int layout)
     return points;
 }
 
-void Fast(benchmark::State& state)
+// The keys SortByStation reads (digit from the suffix's last character, StationValue), each with
+// its record's index, stable-sorted.
+struct Key {
+    int digit;
+    int index;
+    double station;
+};
+
+void SortKeys(const std::vector<StakePoint>& points, std::vector<Key>& keys)
+{
+    keys.resize(points.size());
+    for (std::size_t n = 0; n < points.size(); ++n)
+        keys[n] = {LastCharacter(points[n].StationSuffix)[0] - '0', static_cast<int>(n), points[n].StationValue};
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        return a.digit != b.digit ? a.digit < b.digit : a.station < b.station;
+    });
+}
+
+// Times `order` on a fresh copy of the layout's points each time; the copy is not timed.
+template <typename Order>
+void TimeOnFreshCopies(benchmark::State& state, Order order)
 {
     const auto input = MakePoints(static_cast<int>(state.range(0)));
     state.SetLabel(LayoutName(static_cast<int>(state.range(0))));
@@ -76,91 +96,58 @@ void Fast(benchmark::State& state)
         state.PauseTiming();
         auto points = input;
         state.ResumeTiming();
-        SortByStation(points, 0, kPoints - 1);
+        order(points);
         benchmark::DoNotOptimize(points.data());
     }
 }
 
-// The same keys as SortByStation reads (digit from the suffix's last character, StationValue),
-// taken from the records and stable-sorted with the record's index.
+void Fast(benchmark::State& state)
+{
+    TimeOnFreshCopies(state, [](std::vector<StakePoint>& points) { SortByStation(points, 0, kPoints - 1); });
+}
+
+// Reads the records without changing them: no fresh copy (and no pause in the timing) needed.
 void StableSortKeys(benchmark::State& state)
 {
     const auto input = MakePoints(static_cast<int>(state.range(0)));
     state.SetLabel(LayoutName(static_cast<int>(state.range(0))));
-    struct Key {
-        int digit;
-        int index;
-        double station;
-    };
-    std::vector<Key> keys(input.size());
+    std::vector<Key> keys;
     for (auto _ : state) {
-        for (std::size_t n = 0; n < input.size(); ++n)
-            keys[n] = {LastCharacter(input[n].StationSuffix)[0] - '0', static_cast<int>(n), input[n].StationValue};
-        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-            return a.digit != b.digit ? a.digit < b.digit : a.station < b.station;
-        });
+        SortKeys(input, keys);
         benchmark::DoNotOptimize(keys.data());
     }
 }
 
-// The same stable_sort of the keys, then the records moved once into that order: what any
-// ordering that sorts keys and not records must at least spend.
+// The same sort of the keys, then the records moved once into that order: what any ordering that
+// sorts keys and not records must at least spend.
 void StableSortKeysThenMoveRecords(benchmark::State& state)
 {
-    const auto input = MakePoints(static_cast<int>(state.range(0)));
-    state.SetLabel(LayoutName(static_cast<int>(state.range(0))));
-    struct Key {
-        int digit;
-        int index;
-        double station;
-    };
-    std::vector<Key> keys(input.size());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto points = input;
-        state.ResumeTiming();
-        for (std::size_t n = 0; n < points.size(); ++n)
-            keys[n] = {LastCharacter(points[n].StationSuffix)[0] - '0', static_cast<int>(n), points[n].StationValue};
-        std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
-            return a.digit != b.digit ? a.digit < b.digit : a.station < b.station;
-        });
+    std::vector<Key> keys;
+    TimeOnFreshCopies(state, [&](std::vector<StakePoint>& points) {
+        SortKeys(points, keys);
         std::vector<StakePoint> ordered;
         ordered.reserve(points.size());
         for (const Key& key : keys)
             ordered.push_back(std::move(points[static_cast<std::size_t>(key.index)]));
         points.swap(ordered);
-        benchmark::DoNotOptimize(points.data());
-    }
+    });
 }
 
 // The ordinary way to put the records themselves in order by the same keys.
 void StableSortRecords(benchmark::State& state)
 {
-    const auto input = MakePoints(static_cast<int>(state.range(0)));
-    state.SetLabel(LayoutName(static_cast<int>(state.range(0))));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto points = input;
-        state.ResumeTiming();
+    TimeOnFreshCopies(state, [](std::vector<StakePoint>& points) {
         std::stable_sort(points.begin(), points.end(), [](const StakePoint& a, const StakePoint& b) {
             const char da = LastCharacter(a.StationSuffix)[0], db = LastCharacter(b.StationSuffix)[0];
             return da != db ? da < db : a.StationValue < b.StationValue;
         });
-        benchmark::DoNotOptimize(points.data());
-    }
+    });
 }
 
 void Steps(benchmark::State& state)
 {
-    const auto input = MakePoints(static_cast<int>(state.range(0)));
-    state.SetLabel(LayoutName(static_cast<int>(state.range(0))));
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto points = input;
-        state.ResumeTiming();
-        reference::SortByStationSteps(points, 0, kPoints - 1);
-        benchmark::DoNotOptimize(points.data());
-    }
+    TimeOnFreshCopies(state,
+                      [](std::vector<StakePoint>& points) { reference::SortByStationSteps(points, 0, kPoints - 1); });
 }
 
 BENCHMARK(Fast)->DenseRange(StationOrder, StationOrderTwoDigits)->Unit(benchmark::kMillisecond);
