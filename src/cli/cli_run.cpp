@@ -31,10 +31,9 @@ RunState StateFromOptions(const CliOptions& options)
 
 } // namespace
 
-int RunTextReport(const CliOptions& options, std::ostream& out, std::ostream& err, const LocaleFacts& locale)
+int RunTextReport(const CliOptions& options, RunState& state, UserInterface& ui, std::ostream& out,
+                  const LocaleFacts& locale)
 {
-    RunState state = StateFromOptions(options);
-    CliUserInterface ui(options, err);
     if (CreateReportCommand(state, options.Choice, ui, locale) != CommandResult::Completed)
         return 1;
     out << state.Details.ReportFileName << '\n';
@@ -59,18 +58,16 @@ int RunCli(const std::vector<std::string>& arguments, std::ostream& out, std::os
     case CliRequest::Run:
         break;
     }
-    if (!options.PdfFile) {
-        const int status = RunTextReport(options, out, err, locale);
-        out.flush();
-        return status;
-    }
-    if (!pdfRunner) {
+    if (options.PdfFile && !pdfRunner) {
         err << "rowstaking-cli: PDF output is not available in this build\n";
         return 1;
     }
     RunState state = StateFromOptions(options);
     CliUserInterface ui(options, err);
-    return pdfRunner(options, state, ui, out);
+    const int status =
+        options.PdfFile ? pdfRunner(options, state, ui, out) : RunTextReport(options, state, ui, out, locale);
+    out.flush();
+    return status;
 }
 
 } // namespace rowstaking

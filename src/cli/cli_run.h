@@ -30,10 +30,10 @@ private:
     std::ostream& m_err;
 };
 
-/// Runs the report the options ask for on a RunState of its own, the way the main window's
-/// Create Report button does; on success prints the report's path on `out`.
-/// Returns the exit status: 0 written whole, 1 stopped.
-int RunTextReport(const CliOptions& options, std::ostream& out, std::ostream& err, const LocaleFacts& locale);
+/// Runs the report the options ask for the way the main window's Create Report button does; on
+/// success prints the report's path on `out`. Returns the exit status: 0 written whole, 1 stopped.
+int RunTextReport(const CliOptions& options, RunState& state, UserInterface& ui, std::ostream& out,
+                  const LocaleFacts& locale);
 
 /// The PDF path, provided by the front end (it needs Qt's painter): same contract as the text
 /// path but writes options.PdfFile.

@@ -288,7 +288,6 @@ void MainWindow::onCreateReport()
 
 void MainWindow::onPrintReport()
 {
-    // --- printing ---
     CommandResult result = CommandResult::Stopped;
     Guarded(m_services, " Program Error : ", " occured in cmdPrintReport_Click", [&] {
         storeFocusedDetail();
@@ -302,7 +301,6 @@ void MainWindow::onPrintReport()
         QCoreApplication::exit(1);
         QApplication::closeAllWindows();
     }
-    // --- end printing ---
 }
 
 void MainWindow::onCreateSdms()

@@ -39,11 +39,9 @@ public:
     /// The run's shared values: report details, point arrays, station range, printing state.
     const RunState& state() const { return m_state; }
 
-    // --- printing ---
     /// The program's current printer: the system's default at start, then the one last chosen
     /// with Print in the printer selection dialog. Print Report prints on it.
     CurrentPrinter& currentPrinter() { return m_currentPrinter; }
-    // --- end printing ---
 
     /// What the method box and the sixteen check boxes say now; element boxes in the element
     /// filter's order (kElementTypes).

@@ -57,12 +57,10 @@ void QtDesktopServices::askStationRange(const QString& fromText, const QString& 
 
 void QtDesktopServices::choosePrinter(PrintingState& printing)
 {
-    // --- printing ---
     // The dialog has no owner: it is placed on the screen, not over the main window. Print makes
     // the chosen printer the main window's current printer.
     auto* mainWindow = qobject_cast<MainWindow*>(m_window.data());
     PrinterDialog::Choose(printing, mainWindow != nullptr ? mainWindow->currentPrinter() : m_ownPrinter);
-    // --- end printing ---
 }
 
 void QtDesktopServices::openReport(const QString& path)
